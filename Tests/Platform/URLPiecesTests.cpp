@@ -112,26 +112,27 @@ TEST(RedirectTests, RequestChangesAsTheResponseAsks)
         const char* location;
         const char* url; ///< null: not followed
         bool keepsMethod;
-        bool keepsKey;
+        const char* urlWithoutBody = ""; ///< where a request without a body goes, when that differs
     };
     const Case cases[] = {
-        {301, "/b", "https://console:12443/b", false, true},
-        {302, "b?c=d", "https://console:12443/a/b?c=d", false, true},
-        {303, "https://console:12443/b#part", "https://console:12443/b", false, true},
-        {307, "/b", "https://console:12443/b", true, true},
-        {308, "//CONSOLE:12443/b", "https://CONSOLE:12443/b", true, true},
-        {307, "https://console:12444/b", "https://console:12444/b", true, false},
-        {307, "https://console/b", "https://console/b", true, false},
-        {307, "https://other:12443/b", "https://other:12443/b", true, false},
-        {302, "http://console:12443/b", nullptr, false, false},
-        {302, "ftp://console/b", nullptr, false, false},
-        {302, "file:///etc/passwd", nullptr, false, false},
-        {302, "https://user:word@console:12443/b", nullptr, false, false},
-        {302, "https://a b/", nullptr, false, false},
-        {302, "", nullptr, false, false},
-        {300, "/b", nullptr, false, false},
-        {304, "/b", nullptr, false, false},
-        {200, "/b", nullptr, false, false},
+        {301, "/b", "https://console:12443/b", false},
+        {302, "b?c=d", "https://console:12443/a/b?c=d", false},
+        {303, "https://console:12443/b#part", "https://console:12443/b", false},
+        {307, "/b", "https://console:12443/b", true},
+        {308, "//CONSOLE:12443/b", "https://CONSOLE:12443/b", true},
+        {307, "https://console:12444/b", nullptr, true, "https://console:12444/b"},
+        {308, "https://console/b", nullptr, true, "https://console/b"},
+        {307, "https://other:12443/b", nullptr, true, "https://other:12443/b"},
+        {302, "https://other:12443/b", nullptr, false, "https://other:12443/b"},
+        {302, "http://console:12443/b", nullptr, false},
+        {302, "ftp://console/b", nullptr, false},
+        {302, "file:///etc/passwd", nullptr, false},
+        {302, "https://user:word@console:12443/b", nullptr, false},
+        {302, "https://a b/", nullptr, false},
+        {302, "", nullptr, false},
+        {300, "/b", nullptr, false},
+        {304, "/b", nullptr, false},
+        {200, "/b", nullptr, false},
     };
     URLRequest sent;
     sent.url = "https://console:12443/a/x";
@@ -144,6 +145,17 @@ TEST(RedirectTests, RequestChangesAsTheResponseAsks)
         SCOPED_TRACE(testing::Message() << one.status << " " << one.location);
         URLResponse response{sent.url, one.status, {}, -1};
         response.headers.setValue("location", one.location);
+        URLRequest bare = sent;
+        bare.method = "GET";
+        bare.body.clear();
+        const auto bareNext = requestAfterResponse(bare, response);
+        const bool leavesOrigin = std::string_view(one.urlWithoutBody) != "";
+        const char* const bareURL = leavesOrigin ? one.urlWithoutBody : one.url;
+        ASSERT_EQ(bareNext.has_value(), bareURL != nullptr);
+        if (bareNext) {
+            EXPECT_EQ(bareNext->url, bareURL);
+            EXPECT_EQ(bareNext->headers.value("X-API-Session").has_value(), !leavesOrigin);
+        }
         const auto next = requestAfterResponse(sent, response);
         ASSERT_EQ(next.has_value(), one.url != nullptr);
         if (!next) {
@@ -153,7 +165,6 @@ TEST(RedirectTests, RequestChangesAsTheResponseAsks)
         EXPECT_EQ(next->method, one.keepsMethod ? "PUT" : "GET");
         EXPECT_EQ(next->body, one.keepsMethod ? "body" : "");
         EXPECT_EQ(next->headers.value("Content-Type").has_value(), one.keepsMethod);
-        EXPECT_EQ(next->headers.value("X-API-Session").has_value(), one.keepsKey);
         EXPECT_EQ(next->headers.value("Accept"), "a/b");
     }
 }
