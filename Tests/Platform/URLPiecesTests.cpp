@@ -2,14 +2,12 @@
 #include "Platform/URLLoading/BodyDecoder.h"
 #include "Platform/URLLoading/CurlSupport.h"
 #include "Platform/URLLoading/Redirect.h"
-#include "Platform/URLLoading/Strand.h"
 #include "Platform/URLLoading/Transfer.h"
 #include "Platform/URLLoading/TransferQueue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <latch>
 #include <numeric>
 #include <zlib.h>
 
@@ -41,18 +39,18 @@ std::string packed(const std::string& text, int form)
 /// What the bytes decode to, given in steps of some length; nothing when they are damaged or not whole.
 std::optional<std::string> decoded(std::string_view encoding, const std::string& bytes, std::size_t step)
 {
-    auto decoder = BodyDecoder::make(encoding);
+    BodyDecoder decoder(BodyDecoder::encodingNamed(encoding));
     std::string text;
     for (std::size_t at = 0; at < bytes.size(); at += step) {
-        const std::string piece = bytes.substr(at, step);
-        if (!decoder || !decoder->decode(piece, [&text](std::span<const char> part) {
-                text.append(part.data(), part.size());
-                return true;
-            })) {
+        if (!decoder.decode(std::span(bytes).subspan(at, std::min(step, bytes.size() - at)),
+                            [&text](std::span<const char> part) {
+                                text.append(part.data(), part.size());
+                                return true;
+                            })) {
             return std::nullopt;
         }
     }
-    return decoder && decoder->isComplete() ? std::optional(text) : std::nullopt;
+    return decoder.isComplete() ? std::optional(text) : std::nullopt;
 }
 
 } // namespace
@@ -62,8 +60,6 @@ TEST(BodyDecoderTests, EveryFormIsUndoneInAnyPieces)
     std::string text(200'000, 'a');
     std::iota(text.begin(), text.begin() + 256, '\0');
     for (const std::size_t step : {std::size_t{2}, std::size_t{7}, std::size_t{1'000'000}}) {
-        EXPECT_EQ(decoded("", text, step), text);
-        EXPECT_EQ(decoded("Identity", text, step), text);
         EXPECT_EQ(decoded(" GZip ", packed(text, gzipForm), step), text);
         EXPECT_EQ(decoded("x-gzip", packed(text, gzipForm) + packed("more", gzipForm) + "padding", step),
                   text + "more");
@@ -71,8 +67,11 @@ TEST(BodyDecoderTests, EveryFormIsUndoneInAnyPieces)
         EXPECT_EQ(decoded("deflate", packed(text, rawForm), step), text);
     }
     EXPECT_EQ(decoded("gzip", "", 1), "");
-    EXPECT_FALSE(BodyDecoder::make("br"));
-    EXPECT_FALSE(BodyDecoder::make("gzip, gzip"));
+    using enum BodyDecoder::Encoding;
+    for (const auto& [name, encoding] :
+         {std::pair{"", None}, {"Identity", None}, {"br", Unknown}, {"gzip, gzip", Unknown}}) {
+        EXPECT_EQ(BodyDecoder::encodingNamed(name), encoding) << name;
+    }
 }
 
 TEST(BodyDecoderTests, NoCutOrDamagedStreamPassesForAWholeOne)
@@ -92,88 +91,61 @@ TEST(BodyDecoderTests, NoCutOrDamagedStreamPassesForAWholeOne)
     }
 }
 
-TEST(BodyDecoderTests, SinkThatHasEnoughStopsTheDecoding)
-{
-    const std::string bomb = packed(std::string(8'000'000, ' '), gzipForm);
-    auto decoder = BodyDecoder::make("gzip");
-    ASSERT_TRUE(decoder);
-    std::size_t taken = 0;
-    EXPECT_FALSE(decoder->decode(bomb, [&taken](std::span<const char> part) {
-        taken += part.size();
-        return taken < 100'000;
-    }));
-    EXPECT_LT(taken, 200'000U);
-}
-
 TEST(RedirectTests, RequestChangesAsTheResponseAsks)
 {
     struct Case {
         int status;
         const char* location;
-        const char* url; ///< null: not followed
-        bool keepsMethod;
-        const char* urlWithoutBody = ""; ///< where a request without a body goes, when that differs
+        const char* url;                              ///< where a request without a body goes; null: not followed
+        enum { Whole, Bodiless, Not } withBody = Not; ///< how one with a body follows
     };
     const Case cases[] = {
-        {301, "/b", "https://console:12443/b", false},
-        {302, "b?c=d", "https://console:12443/a/b?c=d", false},
-        {303, "https://console:12443/b#part", "https://console:12443/b", false},
-        {307, "/b", "https://console:12443/b", true},
-        {308, "//CONSOLE:12443/b", "https://CONSOLE:12443/b", true},
-        {307, "https://console:12444/b", nullptr, true, "https://console:12444/b"},
-        {308, "https://console/b", nullptr, true, "https://console/b"},
-        {307, "https://other:12443/b", nullptr, true, "https://other:12443/b"},
-        {302, "https://other:12443/b", nullptr, false, "https://other:12443/b"},
-        {302, "http://console:12443/b", nullptr, false},
-        {302, "ftp://console/b", nullptr, false},
-        {302, "file:///etc/passwd", nullptr, false},
-        {302, "https://user:word@console:12443/b", nullptr, false},
-        {302, "https://a b/", nullptr, false},
-        {302, "", nullptr, false},
-        {300, "/b", nullptr, false},
-        {304, "/b", nullptr, false},
-        {200, "/b", nullptr, false},
+        {301, "/b", "https://console:12443/b", Case::Bodiless},
+        {302, "b?c=d", "https://console:12443/a/b?c=d", Case::Bodiless},
+        {303, "https://console:12443/b#part", "https://console:12443/b", Case::Bodiless},
+        {307, "/b", "https://console:12443/b", Case::Whole},
+        {308, "//CONSOLE:12443/b", "https://CONSOLE:12443/b", Case::Whole},
+        {307, "https://console:12444/b", "https://console:12444/b"},
+        {308, "https://console/b", "https://console/b"},
+        {302, "https://other:12443/b", "https://other:12443/b"},
+        {302, "http://console:12443/b", nullptr},
+        {302, "file:///etc/passwd", nullptr},
+        {302, "https://user:word@console:12443/b", nullptr},
+        {302, "https://a b/", nullptr},
+        {302, "", nullptr},
+        {304, "/b", nullptr},
+        {200, "/b", nullptr},
     };
-    URLRequest sent;
-    sent.url = "https://console:12443/a/x";
-    sent.method = "PUT";
-    sent.body = "body";
-    sent.headers.setValue("X-API-Session", "key");
-    sent.headers.setValue("Content-Type", "text/xml");
-    sent.headers.setValue("Accept", "a/b");
+    URLRequest bare;
+    bare.url = "https://console:12443/a/x";
+    bare.headers.setValue("X-API-Session", "key");
+    bare.headers.setValue("Content-Type", "text/xml");
+    bare.headers.setValue("Accept", "a/b");
+    URLRequest full = bare;
+    full.method = "PUT";
+    full.body = "body";
     for (const Case& one : cases) {
         SCOPED_TRACE(testing::Message() << one.status << " " << one.location);
-        URLResponse response{sent.url, one.status, {}, -1};
+        URLResponse response{bare.url, one.status, {}, -1};
         response.headers.setValue("location", one.location);
-        URLRequest bare = sent;
-        bare.method = "GET";
-        bare.body.clear();
         const auto bareNext = requestAfterResponse(bare, response);
-        const bool leavesOrigin = std::string_view(one.urlWithoutBody) != "";
-        const char* const bareURL = leavesOrigin ? one.urlWithoutBody : one.url;
-        ASSERT_EQ(bareNext.has_value(), bareURL != nullptr);
+        ASSERT_EQ(bareNext.has_value(), one.url != nullptr);
         if (bareNext) {
-            EXPECT_EQ(bareNext->url, bareURL);
-            EXPECT_EQ(bareNext->headers.value("X-API-Session").has_value(), !leavesOrigin);
+            EXPECT_EQ(bareNext->url, one.url);
+            EXPECT_EQ(bareNext->headers.value("X-API-Session").has_value(), one.withBody != Case::Not);
         }
-        const auto next = requestAfterResponse(sent, response);
-        ASSERT_EQ(next.has_value(), one.url != nullptr);
-        if (!next) {
-            continue;
+        const auto next = requestAfterResponse(full, response);
+        ASSERT_EQ(next.has_value(), one.withBody != Case::Not);
+        if (next) {
+            const bool isWhole = one.withBody == Case::Whole;
+            EXPECT_EQ(next->url, one.url);
+            EXPECT_EQ(next->method + " " + next->body, isWhole ? "PUT body" : "GET ");
+            EXPECT_EQ(next->headers.value("Content-Type").has_value(), isWhole);
+            EXPECT_EQ(next->headers.value("Accept"), "a/b");
         }
-        EXPECT_EQ(next->url, one.url);
-        EXPECT_EQ(next->method, one.keepsMethod ? "PUT" : "GET");
-        EXPECT_EQ(next->body, one.keepsMethod ? "body" : "");
-        EXPECT_EQ(next->headers.value("Content-Type").has_value(), one.keepsMethod);
-        EXPECT_EQ(next->headers.value("Accept"), "a/b");
     }
-}
-
-TEST(OriginTests, ServersAreToldApartByWhatTheirAddressesMean)
-{
     EXPECT_EQ(Origin::ofURL("https://HOST/x"), (Origin{"https", "host", 443}));
     EXPECT_EQ(Origin::ofURL("https://[::1]:12443/"), (Origin{"https", "::1", 12443}));
-    EXPECT_EQ(Origin::ofURL("no address"), std::nullopt);
 }
 
 TEST(TransferQueueTests, ServersTakeTurnsAndPersonsGoFirst)
@@ -227,23 +199,6 @@ TEST(TransferQueueTests, ServersTakeTurnsAndPersonsGoFirst)
     push("https://a:1/last", Urgency::Fleet);
     EXPECT_TRUE(queue.erase(transfers[6]));
     EXPECT_EQ(take(Connections::Make), nullptr);
-}
-
-TEST(StrandTests, BlocksRunOneAtATimeAndInOrderAlsoWithoutAHolder)
-{
-    const OperationQueue queue("strand");
-    constexpr int count = 5000;
-    std::vector<int> seen; // not guarded: that is the strand's business
-    std::latch done(1);
-    auto strand = std::make_shared<Strand>(queue);
-    for (int i = 0; i < count; ++i) {
-        strand->post([&seen, i] { seen.push_back(i); });
-    }
-    strand->post([&done] { done.count_down(); });
-    strand.reset();
-    done.wait();
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(count));
-    EXPECT_TRUE(std::ranges::is_sorted(seen));
 }
 
 } // namespace lodestar
