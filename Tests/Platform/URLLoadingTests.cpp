@@ -5,20 +5,13 @@
 #include "Tests/Support/ProcessMemory.h"
 #include "Tests/Support/ScriptedServer.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <thread>
-
-using testing::AllOf;
-using testing::Each;
-using testing::ElementsAre;
-using testing::Ge;
-using testing::Le;
 
 namespace lodestar::test
 {
 
+using testing::Each;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -51,9 +44,9 @@ TEST_F(URLLoadingTest, RequestCarriesItsOwnFieldsAndNoOthers)
     EXPECT_EQ(requests[2].body, put.body);
 }
 
-TEST_F(URLLoadingTest, AnswersComeWholeWhateverTheirForm)
+TEST_F(URLLoadingTest, AnswersComeWholeWhateverTheirFormAndCutAnswersAreFailures)
 {
-    simulator::SimulatorProcess simulator(settingsOf(1, 0, 300'000));
+    simulator::SimulatorProcess simulator({.feedBytes = 300'000});
     const URLRequest packed = feedRequest(simulator, logOn(simulator));
     URLRequest plain = packed;
     plain.headers.setValue("Accept-Encoding", "identity");
@@ -73,20 +66,15 @@ TEST_F(URLLoadingTest, AnswersComeWholeWhateverTheirForm)
         }
         simulator.setFault("chunked:All");
     }
-}
-
-TEST_F(URLLoadingTest, CutAnswersAreFailures)
-{
-    simulator::SimulatorProcess simulator(settingsOf(1, 0, 200'000));
-    const URLRequest request = feedRequest(simulator, logOn(simulator));
+    simulator.clearFaults();
     for (const std::string fault : {"cutBody", "cutChunk", "cutGzip", "reset"}) {
         simulator.setFault(fault + ":ManagedSystem");
-        for (const Result<URLLoad>& load : loadEveryWay(request)) {
+        for (const Result<URLLoad>& load : loadEveryWay(packed)) {
             EXPECT_EQ(codeOf(load), URLErrorCode::NetworkConnectionLost) << fault;
         }
         simulator.clearFaults();
     }
-    EXPECT_TRUE(loadAsynchronously(request).ok());
+    EXPECT_TRUE(loadAsynchronously(packed).ok());
 }
 
 TEST_F(URLLoadingTest, OddAnswersAreUnderstoodOrRefused)
@@ -97,30 +85,26 @@ TEST_F(URLLoadingTest, OddAnswersAreUnderstoodOrRefused)
         std::variant<std::string, URLErrorCode> expected;
     };
     using enum ScriptedServer::Ending;
+    using enum URLErrorCode;
     const Case cases[] = {
         {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nwhole", Notice, "whole"},
-        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nwho", Silent, URLErrorCode::NetworkConnectionLost},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nwho", Silent, NetworkConnectionLost},
         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nwhole", Silent, "whole"},
         {"HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n", Silent, ""},
         {"HTTP/1.1 100 Continue\r\nX-Early: 1\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\na", Notice, "a"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nContent-Encoding: gzip\r\n\r\n", Notice, ""},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Encoding: br\r\n\r\nabc", Notice,
-         URLErrorCode::BadServerResponse},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Encoding: gzip\r\n\r\nabc", Notice,
-         URLErrorCode::BadServerResponse},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nabc", Silent, URLErrorCode::DataLengthExceedsMaximum},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\ncontent-length: 3\r\n\r\nabc", Notice,
-         URLErrorCode::BadServerResponse},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 3, 0\r\n\r\nabc", Notice, URLErrorCode::BadServerResponse},
-        {"220 mail ready\r\n", Notice, URLErrorCode::BadURL},
-        {"", Notice, URLErrorCode::NetworkConnectionLost},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Encoding: br\r\n\r\nabc", Notice, BadServerResponse},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Encoding: gzip\r\n\r\nabc", Notice, BadServerResponse},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nabc", Silent, DataLengthExceedsMaximum},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\ncontent-length: 3\r\n\r\nabc", Notice, BadServerResponse},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3, 0\r\n\r\nabc", Notice, BadServerResponse},
+        {"220 mail ready\r\n", Notice, BadURL},
+        {"", Notice, NetworkConnectionLost},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.answer);
         const ScriptedServer server(one.answer, one.ending);
-        URLRequest request;
-        request.url = server.url();
-        const Result<URLLoad> load = connect(request)->outcome();
+        const Result<URLLoad> load = connect(requestTo(server.url()))->outcome();
         if (const auto* const body = std::get_if<std::string>(&one.expected)) {
             ASSERT_TRUE(load.ok()) << description(load.error());
             EXPECT_EQ(load.value().body, *body);
@@ -164,8 +148,7 @@ TEST_F(URLLoadingTest, EachOfIdleAndTotalLimitEndsABody)
          {std::tuple{ScriptedServer::Ending::Trickle, 2, 1400ms}, {ScriptedServer::Ending::Stall, 1000, 700ms}}) {
         const ScriptedServer server("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", ending);
         TransferLimits::shared().totalTimeFactor = factor;
-        URLRequest request;
-        request.url = server.url();
+        URLRequest request = requestTo(server.url());
         request.timeout = 700ms;
         const auto start = Clock::now();
         EXPECT_EQ(codeOf(connect(request)->outcome()), URLErrorCode::TimedOut);
@@ -193,7 +176,7 @@ TEST_F(URLLoadingTest, RedirectsEndAfterTwentyHopsWithTheLastResponse)
 
 TEST_F(URLLoadingTest, SessionKeyStaysWithItsOrigin)
 {
-    simulator::SimulatorProcess simulator(settingsOf(2));
+    simulator::SimulatorProcess simulator({.consoles = 2});
     const std::string key = logOn(simulator);
     logOn(simulator, 1);
     simulator.setFault("redirectOtherHost:ManagedSystem:0");
@@ -227,9 +210,7 @@ TEST_F(URLLoadingTest, FailuresToConnectSayWhatWasWrong)
         {"https://user:word@127.0.0.1:12443/", URLErrorCode::BadURL},
     };
     for (const auto& [url, code] : cases) {
-        URLRequest request;
-        request.url = url;
-        for (const Result<URLLoad>& load : loadEveryWay(request)) {
+        for (const Result<URLLoad>& load : loadEveryWay(requestTo(url))) {
             EXPECT_EQ(codeOf(load), code) << url;
         }
     }
@@ -305,7 +286,7 @@ TEST_F(URLLoadingTest, HostileSizesAreCutAtTheLimits)
 {
     EXPECT_LE(TransferLimits::shared().heldBytes, 192 * megabyte);
     EXPECT_EQ(TransferLimits::ofDevice(2048 * megabyte).heldBytes, 128 * megabyte);
-    simulator::SimulatorProcess simulator(settingsOf(2));
+    simulator::SimulatorProcess simulator({.consoles = 2});
     const URLRequest request = feedRequest(simulator, logOn(simulator));
     const URLRequest other = feedRequest(simulator, logOn(simulator, 1), 1);
     const HeldPeak peak(1);
@@ -338,7 +319,7 @@ TEST_F(URLLoadingTest, ABodysLimitCountsWhatIsUnpacked)
 
 TEST_F(URLLoadingTest, LargeBodiesOfManyConsolesTakeTurnsWithinTheBudget)
 {
-    simulator::SimulatorProcess simulator(settingsOf(4));
+    simulator::SimulatorProcess simulator({.consoles = 4});
     std::vector<URLRequest> requests;
     for (int i = 0; i < simulator.consoleCount(); ++i) {
         requests.insert(requests.end(), 2, feedRequest(simulator, logOn(simulator, i), i));
